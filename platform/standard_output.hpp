@@ -1,0 +1,17 @@
+// The process's real standard output.
+#pragma once
+
+#include <string_view>
+
+namespace pc {
+
+// Sees to it that writing to a closed output or a broken pipe fails, and does nothing worse.
+void guard_standard_streams();
+
+// True of a file or a pipe. A terminal is not redirected, and nor is whatever a desktop gives the
+// programs that it starts.
+bool output_is_redirected();
+
+[[nodiscard]] bool write_output(std::string_view bytes);
+
+}  // namespace pc
