@@ -8,12 +8,10 @@ import cairo
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
-SANS = "DejaVu Sans:style=Book"
 SANS_BOLD = "DejaVu Sans:style=Bold"
 PLAIN = "Allerta:style=Medium"
 STENCIL = "Allerta:style=Stencil"
 BRUSH = "Kaushan Script:style=Regular"
-HANDWRITING = "DkgHandwriting:style=Roman"
 
 # Masks are drawn this many times too large and then averaged, for exact, unhinted edges.
 OVERSAMPLING = 8

@@ -1,15 +1,15 @@
 """Last year's party, late on the Saturday, from a platform at the back of Foundry Hall."""
 
 import random
-from functools import cache
+from random import uniform
 
 import numpy as np
 
-from press.lettering import BRUSH, SANS_BOLD, STENCIL
+from press.lettering import BRUSH, SANS_BOLD
 from studio import clutter, computers, displays, foundry
 from studio.air import beam, fill_with_haze, glowing, only_seen, sample_only_lamps
 from studio.clutter import TABLE_HEIGHT
-from studio.crowd import POSES, person
+from studio.seating import SEAT_PITCH, SEAT_TO_MIDDLE, occupy, put, sitter, stander, stature, stock
 from studio.stage import (
     at,
     box,
@@ -25,33 +25,15 @@ from studio.stage import (
 )
 
 FIRST_ROW, ROW_PITCH, ROWS = 1280, 378, 10
-SEAT_PITCH, SEATS = 86, 16
+SEATS = 16
 AISLE_HALF_WIDTH = 125
-TABLE_DEPTH = 156
-SEAT_TO_MIDDLE = TABLE_DEPTH / 2 + 30
 STAGE_Y = 5500
 SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BOTTOM = 1120, 640, 260
 
-# How common each pose is.
-SITTERS = {
-    "typing": 6,
-    "hunched": 5,
-    "mousing": 5,
-    "slouching": 3,
-    "pondering": 4,
-    "stretching": 2,
-    "drinking": 1,
-    "pointing": 1,
-    "chatting": 2,
-    "asleep": 0.6,
-    "cheering": 0.6,
-}
-ONLOOKERS = ["arms folded", "pockets", "peering", "peering", "explaining", "sipping"]
-
 # (lines, typeface, x, bay, top, width, height, cloth, paint)
 BANNERS = [
-    (["Null Pony"], BRUSH, -900, 4, 680, 300, 115, 0.9, 0.02),
-    (["TURNIP", "LOGIC"], STENCIL, -1240, 3, 690, 210, 150, 0.14, 0.95),
+    (["Null Pony"], BRUSH, -860, 4, 690, 300, 115, 0.9, 0.02),
+    (["TURNIP", "LOGIC"], SANS_BOLD, -1215, 3, 690, 200, 140, 0.95, 0.02),
     (["Chilblain"], BRUSH, 960, 4, 640, 270, 105, 0.9, 0.02),
 ]
 
@@ -66,104 +48,6 @@ SPOTLIGHTS = [
 ]
 
 DECK = at((212, 235, 250), (0, 0, 6))
-
-uniform = random.uniform
-
-
-def sometimes(probability):
-    return random.random() < probability
-
-
-@cache
-def stock():
-    """A few of each thing, to be placed many times over."""
-    chance = np.random.RandomState(4)
-    plastics = [material(tone, roughness=0.42) for tone in (0.5, 0.42, 0.45, 0.3, 0.55, 0.36, 0.04)]
-    monitors = []
-    for display in displays.SMALL_SCREENS * 4:
-        glass = computers.screen(display(chance), glow=uniform(2, 4.5), spill=3)
-        monitors.append(computers.monitor(glass, random.choice(plastics)))
-    towers = [computers.tower(plastic, random.choice((36, 42, 58))) for plastic in plastics]
-    bottles = [computers.bottle(fill, tone) for fill, tone in ((0.8, 0.7), (0.5, 0.1), (0.2, 0.7))]
-    return {
-        "monitor": monitors,
-        "tower": towers,
-        "desktop": [clutter.desktop_case(tone) for tone in (0.4, 0.55)],
-        "keyboard": [clutter.plain_keyboard()],
-        "table": [clutter.table(2 * SEAT_PITCH, TABLE_DEPTH, tone) for tone in (0.15, 0.25, 0.4)],
-        "chair": [clutter.chair(tone) for tone in (0.02, 0.05, 0.2)],
-        "bottle": bottles,
-        "litter": bottles + [clutter.can(), clutter.can(), clutter.papers()],
-        "on top": bottles
-        + [clutter.loudspeaker(15), clutter.can_pyramid(3), clutter.can(), clutter.pizza_boxes(2)],
-        "luggage": [clutter.carton(), clutter.pizza_boxes(5), clutter.loudspeaker(30)]
-        + [clutter.soft_bag(36, 15, tone) for tone in (0.02, 0.08, 0.25)],
-        "lamp": [clutter.desk_lamp()],
-    }
-
-
-def put(kind, where):
-    return place(random.choice(stock()[kind]), where)
-
-
-def anyhow(x, y, z=0):
-    return at((x, y, z), (0, 0, uniform(0, 360)))
-
-
-def computer(seat):
-    """Everything on the table in front of one seat."""
-    desk = seat @ at((0, 0, TABLE_HEIGHT))
-    facing = desk @ at((uniform(-8, 2), uniform(58, 66), 0), (0, 0, random.gauss(0, 11)))
-    if sometimes(0.4):
-        put("desktop", facing)
-        facing = facing @ at((0, 0, 14))
-    else:
-        height = 0 if sometimes(0.35) else -TABLE_HEIGHT
-        put("tower", desk @ at((35, uniform(56, 66), height), (0, 0, random.gauss(0, 6))))
-    facing = facing @ at(scale=[random.choice((0.92, 1, 1, 1.12, 1.2))] * 3)
-    put("monitor", facing)
-    put("keyboard", desk @ at((-2, 44, 0), (0, 0, random.gauss(0, 7))))
-    if sometimes(0.4):
-        put("on top", facing @ at((uniform(-10, 10), 9, 40.5), (0, 0, random.gauss(0, 20))))
-    for _ in range(random.randint(1, 4)):
-        put("litter", desk @ anyhow(uniform(-48, -30), uniform(36, 75)))
-    if sometimes(0.06):
-        put("lamp", desk @ at((-36, 72, 0), (0, 0, uniform(0, 50))))
-
-
-def sitter(seat, pose, **looks):
-    put("chair", seat)
-    person(pose, seat, **looks)
-    if pose == "drinking":
-        put("bottle", seat @ at((3, 37, 132), (116, 0, 0)))
-
-
-def stander(where, pose, **looks):
-    person(pose, where, **looks)
-    if pose == "sipping":
-        put("bottle", where @ at(POSES[pose].hands[1]) @ at((-2, 3, -14)))
-    if pose == "carrying":
-        place(computers.monitor(computers.screen()), where @ at((0, 14, 93)))
-
-
-def stature():
-    height = uniform(0.94, 1.05)
-    return (height * uniform(0.95, 1.12), height, height)
-
-
-def occupy(seat):
-    computer(seat)
-    shifted = seat @ at((uniform(-8, 8), uniform(-6, 2), 0), (0, 0, random.gauss(0, 12)), stature())
-    if sometimes(0.86):
-        (pose,) = random.choices(list(SITTERS), SITTERS.values())
-        sitter(shifted, pose, turn=random.gauss(0, 22), headphones=sometimes(0.25))
-    else:
-        put("chair", shifted @ at((0, -12, 0), (0, 0, uniform(-50, 50))))
-    if sometimes(0.09):
-        behind = seat @ at((38, -42, 0), (0, 0, uniform(0, 40)), stature())
-        stander(behind, random.choice(ONLOOKERS), turn=random.gauss(0, 15))
-    elif sometimes(0.4):
-        put("luggage", seat @ anyhow(43, uniform(-50, 10)))
 
 
 def tables():
@@ -220,10 +104,8 @@ def stage_rig():
         place(clutter.lattice_girder(top + 40), at((x, STAGE_Y - 40, 0)))
         for column in range(3):
             for row in range(3):
-                place(
-                    loudspeaker,
-                    at((x + side * (330 + 74 * column), STAGE_Y - 200, 170 + 120 * row)),
-                )
+                outwards = side * (330 + 74 * column)
+                place(loudspeaker, at((x + outwards, STAGE_Y - 200, 170 + 120 * row)))
     for x, z, target, brightness in SPOTLIGHTS:
         source = (x, STAGE_Y - 280, z)
         beam(source, target, 3000, 5, brightness)
@@ -268,14 +150,11 @@ def cables():
 def crew_deck():
     """The platform from which the picture is taken. One of the two on it made the winning demo."""
     random.seed(2)
-    chance = np.random.RandomState(8)
     place(box((420, 330, 6), material(0.05)), DECK @ at((-150, -40, -3)))
     place(clutter.table(260, 80, 0.12), DECK @ at((-76, 70, 0)))
     desk = DECK @ at((0, 0, TABLE_HEIGHT))
-    for x, turn, picture in (
-        (4, 10, displays.winning_demo("")),
-        (-118, 14, displays.editor(chance)),
-    ):
+    demo, source_code = displays.winning_demo(""), displays.editor(np.random.RandomState(8))
+    for x, turn, picture in ((4, 10, demo), (-118, 14, source_code)):
         where = desk @ at((x, 66, 0), (0, 0, turn), (1.12,) * 3)
         place(computers.monitor(computers.screen(picture, glow=3.5, spill=3)), where)
         put("keyboard", desk @ at((x - 8, 44, 0), (0, 0, turn / 2)))
@@ -285,16 +164,8 @@ def crew_deck():
     place(clutter.pizza_boxes(3), desk @ at((-165, 70, 0)))
     winner = DECK @ at((-14, -4, 0), (0, 0, 6))
     sitter(winner, "cheering", turn=-8, pattern="print", hair=("short", 0.04), hooded=False)
-    neighbour = DECK @ at((-112, 2, 0))
-    sitter(
-        neighbour,
-        "mousing",
-        turn=-20,
-        pattern="grey",
-        hair=("short", 0.02),
-        hooded=True,
-        headphones=True,
-    )
+    looks = dict(pattern="grey", hair=("short", 0.02), hooded=True, headphones=True)
+    sitter(DECK @ at((-112, 2, 0)), "mousing", turn=-20, **looks)
 
 
 def pendant_lamps():
@@ -311,9 +182,9 @@ def lighting():
         light((x, y + 330, 760), (x, y, 0), 400, strength, spread=135)
     roof_light = light((0, 1100, 330), (0, 2400, 1250), 1300, 1.2, spread=140)
     roof_light.visible_glossy = False
-    light(
-        (0, STAGE_Y - 60, 600), (0, 1500, 100), 700, 0.22
-    )  # The big screen, shining on the aisle.
+    # The big screen shines on the aisle, and a weak side light models the backs of the first rows.
+    light((0, STAGE_Y - 60, 600), (0, 1500, 100), 700, 0.22)
+    light((1300, 700, 560), (550, 1600, 100), 300, 0.1, spread=80)
     crew = np.array(DECK.translation) + (-40, 0, 100)
     light(crew + (90, 290, 230), crew, 120, 2, spread=60)
     light(crew + (-150, -200, 160), crew, 150, 0.03, spread=70)
@@ -336,8 +207,9 @@ def main():
     lighting()
     sample_only_lamps()
     fill_with_haze(STAGE_Y, 0.1)
-    camera((370, -60, 415), (-480, 4000, 235), 28, (0, 2000, 100), 0.5, roll=0.8)
-    photograph("hall", (640, 240), samples=176)
+    camera((370, -60, 415), (-480, 4000, 235), 28, focus=(0, 2000, 100), aperture=0.5, roll=0.8)
+    photograph("hall", (640, 240), samples=192)
 
 
-main()
+if __name__ == "__main__":
+    main()

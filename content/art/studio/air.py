@@ -21,7 +21,7 @@ def glowing(strength):
 
 
 def sample_only_lamps():
-    """Leaves all that glows to be found by chance, since aiming at thousands of screens is noisier."""
+    """Leaves all that glows to be found by chance: aiming at hundreds of screens is noisier."""
     for surface in bpy.data.materials:
         surface.cycles.sample_as_light = False
 
@@ -65,7 +65,7 @@ def beam(source, target, reach, angle, brightness, lens_radius=8):
 
 
 def fill_with_haze(depth, thickness):
-    """At `depth`, the share `thickness` of the view is smoke, which glows with the lights near it."""
+    """Adds glare, and smoke that glows with the lights near it and is `thickness` at `depth`."""
     scene = bpy.context.scene
     scene.cycles.transparent_max_bounces = 32
     scene.view_layers[0].use_pass_z = True

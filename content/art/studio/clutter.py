@@ -128,7 +128,7 @@ def sagging(start, end, sag, points=14):
     return (1 - t) * start + t * end - 4 * t * (1 - t) * (0, 0, sag)
 
 
-def fairy_lights(path, radius=2, glow=14):
+def fairy_lights(path, radius, glow):
     bulb = lathe([(0, -radius), (radius, 0), (0, radius)], glowing(glow), 6)
     bulbs = [(bulb, at(point + [random.gauss(0, radius) for _ in point])) for point in path]
     return joined(bulbs + [(tubes([path], 0.5, material(0.02)), at())])
@@ -164,6 +164,6 @@ def banner(lines, face, width, height, cloth, paint):
     corners = [j * columns + i for j in range(rows - 1) for i in range(columns - 1)]
     faces = [(k, k + columns, k + columns + 1, k + 1) for k in corners]
     # The hall's light is too flat to model the folds, so their hollows are painted darker.
-    hollows = np.clip(0.75 - 0.9 * (swags + pleats), 0.25, 1.1)
+    hollows = np.clip(0.85 - 0.6 * (swags + pleats), 0.45, 1.05)
     tones = hollows * (cloth + (paint - cloth) * np.minimum(words, 1))
     return mesh(vertices.reshape(-1, 3), faces, material(None, 0.9, 0.1), tones=tones.ravel())

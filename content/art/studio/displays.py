@@ -102,7 +102,7 @@ def winning_demo(title, rows=150, columns=200):
     ground = origins - rays * (origins[..., 2] / np.minimum(rise, -1e-3))[..., None]
     chequers = 0.015 + 0.5 * (np.floor(ground[..., :2] * 0.9).sum(-1) % 2)
     clouds = smoothstep(0, 0.7, _clouds(rays[..., 0] / (0.2 + abs(rise)), 9 * rise, seed=2))
-    sky = 0.006 + np.exp(-17 * abs(rise)) + 0.35 * clouds * np.exp(-7 * abs(rise))
+    sky = 0.016 + np.exp(-17 * abs(rise)) + 0.35 * clouds * np.exp(-7 * abs(rise))
     picture = reflectance * (sky + (chequers - sky) * smoothstep(0, -0.12, rise))
     words = text_mask(x.shape, title, SANS_BOLD, columns // 10, (columns / 2, rows / 4.4), 0.5)
     return picture + 2 * words

@@ -1,6 +1,6 @@
 """Foundry Hall, empty: brick walls with tall windows, under arched steel trusses.
 
-It runs along y, from the gallery at 0 to the stage, and x = 0 is its middle.
+It runs along y, from the back at 0 to the stage, and x = 0 is its middle.
 """
 
 import random

@@ -156,7 +156,8 @@ def joined(parts):
             if surface.name not in whole.materials:
                 whole.materials.append(surface)
             slots.append(whole.materials.find(surface.name))
-        part.polygons.foreach_set("material_index", [slots[p.material_index] for p in part.polygons])
+        renumbered = [slots[face.material_index] for face in part.polygons]
+        part.polygons.foreach_set("material_index", renumbered)
         shape.from_mesh(part)
         bpy.data.objects.remove(thing)
         bpy.data.meshes.remove(part)
