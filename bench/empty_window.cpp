@@ -1,8 +1,8 @@
 // A black SDL window over the whole desktop: the memory that the show cannot be blamed for.
-#include <SDL.h>
+#include "platform/desktop/window.hpp"
 
 int main() {
-  SDL_Init(SDL_INIT_VIDEO);
+  const desktop::Video video;  // So that it gets the same renderer as the show.
   SDL_Rect desktop{};
   SDL_GetDisplayBounds(0, &desktop);
   SDL_Window* const window =
@@ -12,5 +12,4 @@ int main() {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
   }
-  SDL_Quit();
 }

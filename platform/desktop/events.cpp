@@ -24,6 +24,19 @@ constexpr std::string_view keypad_characters = "/*-+\r1234567890.";
 // Stands in for a letter that ASCII lacks.
 constexpr std::uint8_t foreign_character = '?';
 
+std::optional<pc::MouseButton> mouse_button_of(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return pc::MouseButton::left;
+    case SDL_BUTTON_RIGHT:
+      return pc::MouseButton::right;
+    case SDL_BUTTON_MIDDLE:
+      return pc::MouseButton::middle;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 // A key gives the character on its cap, whatever is held with it: the show only knows Esc from the
@@ -43,23 +56,34 @@ std::optional<pc::Keystroke> keystroke_of(const SDL_Keysym& key) {
   return pc::Keystroke{key.sym < 0x80 ? static_cast<std::uint8_t>(key.sym) : foreign_character};
 }
 
-std::optional<pc::MouseButton> mouse_button_of(Uint8 button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT:
-      return pc::MouseButton::left;
-    case SDL_BUTTON_RIGHT:
-      return pc::MouseButton::right;
-    case SDL_BUTTON_MIDDLE:
-      return pc::MouseButton::middle;
-    default:
-      return std::nullopt;
-  }
-}
-
 bool is_ctrl_c(const SDL_Keysym& key) {
   // A layout without Latin letters has its Ctrl-C where others have the C.
   const bool is_c = key.sym == SDLK_c || (key.sym >= 0x80 && key.scancode == SDL_SCANCODE_C);
   return is_c && (key.mod & KMOD_CTRL) != 0;
+}
+
+void Buttons::lose_focus() {
+  focused_ = false;
+  down_when_focus_went_ = down_;
+}
+
+std::vector<pc::Input> Buttons::inputs_for(Uint8 sdl_button, bool pressed) {
+  const std::optional<pc::MouseButton> button = mouse_button_of(sdl_button);
+  if (!button) {
+    return {};
+  }
+  const auto bit = static_cast<unsigned>(*button);
+  const bool press_was_dropped = focused_ && (down_when_focus_went_ & bit) != 0;
+  down_when_focus_went_ &= ~bit;
+  down_ = pressed ? down_ | bit : down_ & ~bit;
+
+  if (pressed) {
+    return {pc::ButtonPressed{*button}};
+  }
+  if (press_was_dropped) {
+    return {pc::ButtonPressed{*button}, pc::ButtonReleased{*button}};
+  }
+  return {pc::ButtonReleased{*button}};
 }
 
 }  // namespace desktop

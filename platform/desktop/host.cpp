@@ -21,6 +21,7 @@ constexpr int interrupted_exit_code = 128 + SIGINT;
 
 std::optional<desktop::Window> window;
 desktop::Pacer pacer;
+desktop::Buttons buttons;
 
 pc::Frame presented;
 pc::Frame scanned;
@@ -48,22 +49,20 @@ void on_key(const SDL_Keysym& key, std::vector<pc::Input>& inputs) {
 }
 
 void on_button(const SDL_MouseButtonEvent& event, std::vector<pc::Input>& inputs) {
-  const auto button = desktop::mouse_button_of(event.button);
-  if (!button) {
-    return;
-  }
   inputs.emplace_back(pc::PointerMoved{window->frame_point(event.x, event.y)});
-  if (event.state == SDL_PRESSED) {
-    inputs.emplace_back(pc::ButtonPressed{*button});
-  } else {
-    inputs.emplace_back(pc::ButtonReleased{*button});
+  for (const pc::Input& input : buttons.inputs_for(event.button, event.state == SDL_PRESSED)) {
+    inputs.push_back(input);
   }
 }
 
 void on_window_event(const SDL_WindowEvent& event, std::vector<pc::Input>& inputs) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      buttons.lose_focus();
       inputs.emplace_back(pc::FocusLost{});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      buttons.gain_focus();
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       minimised = true;

@@ -1,5 +1,7 @@
 #include "platform/desktop/window.hpp"
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +36,20 @@ std::string drivers_worth_trying() {
   return drivers;
 }
 
+// Asking OpenGL would load its emulator, and 70 MB of that would stay.
+bool has_gpu() {
+  return access("/dev/dri/renderD128", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
+}
+
+// Without a GPU, SDL would draw through an emulated OpenGL, at eight times the cost of its own
+// software renderer. Only X11 can take that renderer's pixels directly.
+void avoid_emulated_opengl() {
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11") && !has_gpu()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+}
+
 }  // namespace
 
 Video::Video() {
@@ -49,6 +65,7 @@ Video::Video() {
     SDL_Quit();
     throw std::runtime_error("no display found; the show needs a graphical desktop");
   }
+  avoid_emulated_opengl();
 }
 
 Video::~Video() {

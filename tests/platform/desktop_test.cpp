@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/desktop/events.hpp"
@@ -63,37 +65,65 @@ TEST(Events, KeysBecomeWhatAPcQueues) {
   }
 }
 
-// Plain nearest-neighbour scaling would make these bands differ by a fifth and more.
-TEST(Window, ScalesFineStripesSharplyAndEvenly) {
+TEST(Events, AClickIsNotLostForAReleaseThatSdlMissed) {
+  // P is a press and R a release; the focus goes at - and comes back at +.
+  const std::pair<std::string, std::string> cases[] = {
+      {"PR-+PR", "PRPR"}, {"P-+RPR", "PPRPR"}, {"P-R+PR", "PRPR"}, {"-P+R", "PR"}};
+  for (const auto& [reported, expected] : cases) {
+    desktop::Buttons buttons;
+    std::string passed_on;
+    for (const char event : reported) {
+      if (event == '-' || event == '+') {
+        event == '-' ? buttons.lose_focus() : buttons.gain_focus();
+        continue;
+      }
+      for (const pc::Input& input : buttons.inputs_for(SDL_BUTTON_LEFT, event == 'P')) {
+        passed_on += std::holds_alternative<pc::ButtonPressed>(input) ? 'P' : 'R';
+      }
+    }
+    EXPECT_EQ(passed_on, expected) << reported;
+  }
+}
+
+// Upright stripes a pixel wide are the hardest kind of dithering. Nearest-neighbour scaling would
+// make some of them a third wider than others, and linear scaling would dim them.
+void expect_sharp_and_even_stripes(desktop::Size size) {
   const auto stripes = std::make_unique<pc::Frame>();
   for (std::size_t pixel = 0; pixel < stripes->size(); pixel += 2) {
     (*stripes)[pixel] = 0x0000FF;
   }
-  for (const desktop::Size size : {desktop::Size{1920, 1080}, {1366, 768}}) {
-    const XServer server(size.width, size.height);
-    desktop::Window window;
-    const auto view = desktop::Viewport::fitted_to(size);
-    const auto blue = [&](int x) { return server.pixel(view.left + x, size.height - 9) & 0xFF; };
-    ASSERT_TRUE(eventually([&] {
-      SDL_PumpEvents();
-      window.present(*stripes);
-      return server.covered();
-    }));
+  const XServer server(size.width, size.height);
+  desktop::Window window;
+  ASSERT_TRUE(eventually([&] {
+    SDL_PumpEvents();
+    window.present(*stripes);
+    return server.covered();
+  }));
 
-    // Each stripe's light, summed from the middle of one gap to the middle of the next.
-    const double scale = view.width / 640.0;
-    for (int stripe = 2; stripe < 638; stripe += 2) {
-      double light = 0;
-      pc::Pixel peak = 0;
-      for (int x = static_cast<int>((stripe - 0.5) * scale); x < (stripe + 1.5) * scale - 0.5;
-           ++x) {
-        light += blue(x);
-        peak = std::max(peak, blue(x));
-      }
-      ASSERT_NEAR(light / 255 / scale, 1, 0.1) << size.width << " wide, stripe " << stripe;
-      ASSERT_GT(peak, 220) << size.width << " wide, stripe " << stripe;
+  const auto view = desktop::Viewport::fitted_to(size);
+  const double scale = view.width / 640.0;
+  for (int stripe = 2; stripe < 638; stripe += 2) {
+    // From the middle of one gap to the middle of the next.
+    double light = 0;
+    pc::Pixel peak = 0;
+    for (int x = static_cast<int>((stripe - 0.5) * scale); x < (stripe + 1.5) * scale - 0.5; ++x) {
+      const pc::Pixel blue = server.pixel(view.left + x, size.height - 9);
+      light += blue;
+      peak = std::max(peak, blue);
     }
+    ASSERT_NEAR(light / 255 / scale, 1, 0.1) << size.width << " wide, stripe " << stripe;
+    ASSERT_GT(peak, 220) << size.width << " wide, stripe " << stripe;
   }
+}
+
+TEST(Window, ScalesSharplyAndEvenlyWithAndWithoutOpenGl) {
+  for (const char* renderer : {"software", "opengl"}) {
+    SCOPED_TRACE(renderer);
+    setenv("SDL_RENDER_DRIVER", renderer, 1);
+    expect_sharp_and_even_stripes({1920, 1080});
+    expect_sharp_and_even_stripes({1366, 768});
+  }
+  unsetenv("SDL_RENDER_DRIVER");
 }
 
 }  // namespace
