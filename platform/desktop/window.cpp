@@ -22,10 +22,14 @@ bool shows_nothing(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+bool holds_a_path(const char* variable) {
+  const char* const value = SDL_getenv(variable);
+  return value != nullptr && value[0] == '/';
+}
+
 std::string drivers_worth_trying() {
   // Wayland's library complains on standard error if it has nowhere to look for a display.
-  const bool wayland_possible =
-      SDL_getenv("XDG_RUNTIME_DIR") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+  const bool wayland_possible = holds_a_path("XDG_RUNTIME_DIR") || holds_a_path("WAYLAND_DISPLAY");
   std::string drivers;
   for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
     const std::string driver = SDL_GetVideoDriver(index);

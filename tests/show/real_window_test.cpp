@@ -117,7 +117,8 @@ TEST_F(RealWindow, ABreakEndsTheIntro) {
 }
 
 TEST(NoDisplay, IsOneLineAndExitCodeOne) {
-  for (const char* setting : {"LANG=C", "DISPLAY=:9999", "SDL_VIDEODRIVER=offscreen"}) {
+  for (const char* setting :
+       {"XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR=/", "DISPLAY=:9999", "SDL_VIDEODRIVER=offscreen"}) {
     Process show({"env", "-i", setting, FROSTMOOT});
     EXPECT_EQ(show.await_exit_code(), 1) << setting;
     EXPECT_EQ(show.errors.text(),
