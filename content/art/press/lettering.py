@@ -10,7 +10,6 @@ from PIL import Image, ImageDraw, ImageFont
 
 SANS_BOLD = "DejaVu Sans:style=Bold"
 PLAIN = "Allerta:style=Medium"
-STENCIL = "Allerta:style=Stencil"
 BRUSH = "Kaushan Script:style=Regular"
 
 # Masks are drawn this many times too large and then averaged, for exact, unhinted edges.
