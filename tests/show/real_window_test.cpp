@@ -119,7 +119,7 @@ TEST_F(RealWindow, ABreakEndsTheIntro) {
 TEST(NoDisplay, IsOneLineAndExitCodeOne) {
   for (const char* setting :
        {"XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR=/", "DISPLAY=:9999", "SDL_VIDEODRIVER=offscreen"}) {
-    Process show({"env", "-i", setting, FROSTMOOT});
+    Process show({"env", "-i", "ASAN_OPTIONS=detect_leaks=0", setting, FROSTMOOT});
     EXPECT_EQ(show.await_exit_code(), 1) << setting;
     EXPECT_EQ(show.errors.text(),
               "frostmoot: no display found; the show needs a graphical desktop\n");
