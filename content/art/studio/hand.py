@@ -17,7 +17,7 @@ from scipy.spatial import cKDTree
 from scipy.spatial.transform import Rotation
 
 from studio.clay import Clay, length, noise, smoothstep, unit, vector
-from studio.stage import at, material, mesh, tubes
+from studio.stage import at, material, mesh, skin, tubes
 
 # All in degrees.
 #   fingers  from the index on: (spread towards +x, bend at the knuckle, middle joint, last joint)
@@ -94,8 +94,9 @@ def hand(pose=TYPING, tone=0.45, step=0.09, arm=14):
         relief, shade = relief + height, shade * darkening
 
     vertices = _bend_wrist(vertices + normals * relief[:, None], pose)
-    data = mesh(vertices, faces, _skin(0.4, (7, 0.028)), tones=tone * shade)
-    data.materials.append(_skin(0.27, None))
+    flesh = skin(0.4, specular=0.6, bump=(7, 0.028), depth=0.22)
+    data = mesh(vertices, faces, flesh, tones=tone * shade)
+    data.materials.append(skin(0.27, specular=0.6, bump=None, depth=0.22))
     data.polygons.foreach_set("material_index", (nails[faces].mean(axis=1) > 0.5).astype("i4"))
     return data
 
@@ -126,18 +127,6 @@ def forearm(pose):
     """The placement of the forearm within the hand's: it runs from the wrist along -y."""
     cocked, turned = pose.wrist
     return at(rotation=(-cocked, 0, turned))
-
-
-def _skin(roughness, bump):
-    """Light that wanders a little way under the surface is what tells flesh from plaster."""
-    result = material(None, roughness, specular=0.6, bump=bump)
-    surface = result.node_tree.nodes["Principled BSDF"]
-    surface.subsurface_method = "RANDOM_WALK_FIXED_RADIUS"
-    surface.inputs["Subsurface"].default_value = 1
-    surface.inputs["Subsurface Radius"].default_value = (0.22,) * 3
-    paint = surface.inputs["Base Color"].links[0].from_socket
-    result.node_tree.links.new(paint, surface.inputs["Subsurface Color"])
-    return result
 
 
 def _turn(axis, degrees):

@@ -315,18 +315,6 @@ def _sculpt(look):
     return clay.surface()
 
 
-def _skin():
-    """Light that wanders a little way under the surface is what tells flesh from plaster."""
-    result = stage.material(None, roughness=0.42, specular=0.4, bump=(7, 0.025))
-    surface = result.node_tree.nodes["Principled BSDF"]
-    surface.subsurface_method = "RANDOM_WALK_FIXED_RADIUS"
-    surface.inputs["Subsurface"].default_value = 1
-    surface.inputs["Subsurface Radius"].default_value = (0.2,) * 3
-    paint = surface.inputs["Base Color"].links[0].from_socket
-    result.node_tree.links.new(paint, surface.inputs["Subsurface Color"])
-    return result
-
-
 def _eyeball():
     """Looks along -y."""
     sides = 48
@@ -378,7 +366,8 @@ def _face_hair(points, normals, look):
 def place_head(where, look):
     """The bald head and the neck, with eyes, brows, lashes and stubble."""
     points, faces, normals = _sculpt(look)
-    skin = stage.mesh(_lopsided(points), faces, _skin(), tones=_complexion(points, look))
+    flesh = stage.skin(0.42, specular=0.4, bump=(7, 0.025), depth=0.2)
+    skin = stage.mesh(_lopsided(points), faces, flesh, tones=_complexion(points, look))
     stage.place(skin, where)
     bristle = stage.material(0.02, 0.5, 0.2)
     for paths, radius in _face_hair(points, normals, look):

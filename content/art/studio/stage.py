@@ -67,6 +67,18 @@ def material(tone, roughness=0.5, specular=0.5, glow=0, metal=0, clear=0, bump=N
     return result
 
 
+def skin(roughness, specular, bump, depth):
+    """Painted flesh. Light that wanders `depth` under the surface is what tells it from plaster."""
+    result = material(None, roughness, specular, bump=bump)
+    surface = result.node_tree.nodes["Principled BSDF"]
+    surface.subsurface_method = "RANDOM_WALK_FIXED_RADIUS"
+    surface.inputs["Subsurface"].default_value = 1
+    surface.inputs["Subsurface Radius"].default_value = (depth,) * 3
+    paint = surface.inputs["Base Color"].links[0].from_socket
+    result.node_tree.links.new(paint, surface.inputs["Subsurface Color"])
+    return result
+
+
 def mesh(vertices, faces, surface, smooth=True, tones=None):
     """`tones` paints each vertex, for a material without a tone of its own."""
     data = bpy.data.meshes.new("mesh")
