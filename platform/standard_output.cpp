@@ -21,9 +21,14 @@ void guard_standard_streams() {
 }
 
 bool output_is_redirected() {
-  struct stat status {};
-  return fstat(STDOUT_FILENO, &status) == 0 &&
-         (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode));
+  struct stat output {};
+  struct stat errors {};
+  if (fstat(STDOUT_FILENO, &output) != 0) {
+    return false;
+  }
+  const bool is_log = fstat(STDERR_FILENO, &errors) == 0 && errors.st_dev == output.st_dev &&
+                      errors.st_ino == output.st_ino;
+  return (S_ISREG(output.st_mode) || S_ISFIFO(output.st_mode)) && !is_log;
 }
 
 bool write_output(std::string_view bytes) {

@@ -30,6 +30,19 @@ TEST_F(Console, TextShowsOnTheScreenUnlessItGoesToAFileOrAPipe) {
   }
 }
 
+TEST_F(Console, TextThatGoesToOneLogWithTheErrorsShowsOnTheScreenToo) {
+  for (const Output::Kind kind : {Output::Kind::file, Output::Kind::pipe}) {
+    for (const bool shared : {true, false}) {
+      pc::set_video_mode(pc::VideoMode::text);
+      Output output(kind);
+      const Output other(kind);
+      (shared ? output : other).capture(STDERR_FILENO, [&] { print_to(output, "a"); });
+      EXPECT_EQ(output.text(), "a");
+      EXPECT_TRUE(same_screen(next_frame(), text_screen(shared ? "a" : "", true)));
+    }
+  }
+}
+
 TEST_F(Console, WrapsScrollsAndBlinks) {
   pc::set_video_mode(pc::VideoMode::text);
   const std::string full_row(80, 'x');
