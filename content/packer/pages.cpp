@@ -1,6 +1,7 @@
 // A page is a UTF-8 text file whose name starts with its number: 01-opening.txt. We pad its lines
 // and add its footer.
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "content/glyph_cells.hpp"
@@ -82,24 +83,43 @@ std::vector<std::filesystem::path> page_files(const std::filesystem::path& folde
       files.push_back(file);
     }
   }
-  if (files.size() != page_count) {
-    throw SourceError(folder, words("has ", files.size(), " pages, not ", page_count));
-  }
   std::ranges::sort(files);
   return files;
+}
+
+std::string prefix_of(int number) {
+  return words(number / 10, number % 10, '-');
+}
+
+int number_of(const std::filesystem::path& file) {
+  for (int number = 1; number <= page_count; ++number) {
+    if (file.filename().string().starts_with(prefix_of(number))) {
+      return number;
+    }
+  }
+  throw SourceError(file, words("a page's name starts with its number, ", prefix_of(1), " to ",
+                                prefix_of(page_count)));
 }
 
 }  // namespace
 
 void pack_pages(const std::filesystem::path& content, ContentBlock& block) {
-  int number = 1;
-  for (const std::filesystem::path& file : page_files(content / "pages")) {
-    const std::string prefix = words(number / 10, number % 10, '-');
-    if (!file.filename().string().starts_with(prefix)) {
-      throw SourceError(file, words("stands where a name should start with ", prefix));
+  const std::filesystem::path folder = content / "pages";
+  std::map<int, std::filesystem::path> files;
+  for (const std::filesystem::path& file : page_files(folder)) {
+    const int number = number_of(file);
+    if (!files.emplace(number, file).second) {
+      throw SourceError(file,
+                        words("page ", number, " is already ", files[number].filename().string()));
     }
-    block.text_pages[number - 1] = read_page(file, number);
-    ++number;
+  }
+  for (int number = 1; number <= page_count; ++number) {
+    if (!files.contains(number)) {
+      throw SourceError(folder,
+                        words("page ", number, " is missing: no .txt file's name starts with ",
+                              prefix_of(number)));
+    }
+    block.text_pages[number - 1] = read_page(files[number], number);
   }
   block.text_pages[blank_page] = empty_page();
   block.text_pages_tail = {padded(""), TextLine{}};

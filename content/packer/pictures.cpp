@@ -2,6 +2,7 @@
 // pictures and takes others apart, so each has a rule for which values may stand where.
 #include <algorithm>
 #include <functional>
+#include <iomanip>
 #include <span>
 
 #include "content/packer/indexed_png.hpp"
@@ -49,13 +50,24 @@ constexpr Rule background = {
 constexpr Rule about = {[](int value, int, int) { return value != 15; },
                         "the about screen has no colour 15"};
 
+// As an editor writes it: #rrggbb.
+std::string colour_code(const PaletteTarget& palette, std::size_t colour) {
+  int code = 0;
+  for (const int intensity : std::span(palette).subspan(3 * colour, 3)) {
+    code = code << 8 | (intensity * 255 + full_intensity / 2) / full_intensity;
+  }
+  return words('#', std::hex, std::setfill('0'), std::setw(6), code);
+}
+
 // An editor that reorders the palette leaves a picture that looks right in the editor alone.
 void check_palette(const std::filesystem::path& file, const IndexedPng& png,
                    const PaletteTarget& palette) {
   for (std::size_t word = 0; word < std::min(palette.size(), 3 * png.palette.size()); ++word) {
     const int intensity = (png.palette[word / 3][word % 3] * full_intensity + 127) / 255;
     if (intensity != palette[word]) {
-      throw SourceError(file, words("colour ", word / 3, " is not the one the show gives it"));
+      throw SourceError(file,
+                        words("colour ", word / 3, " should be ", colour_code(palette, word / 3),
+                              "; the palette's order must be kept"));
     }
   }
 }
