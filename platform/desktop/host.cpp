@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -19,7 +18,9 @@ namespace {
 // What a shell reports for Ctrl-C in the terminal.
 constexpr int interrupted_exit_code = 128 + SIGINT;
 
-std::optional<desktop::Window> window;
+// Never closed: it goes with the process. Xlib calls exit when the display is lost, and closing
+// the window then would wait for ever for the server's answer.
+desktop::Window* window = nullptr;
 desktop::Pacer pacer;
 desktop::Buttons buttons;
 
@@ -28,11 +29,6 @@ pc::Frame scanned;
 bool picture_stale = false;
 bool window_damaged = true;
 bool minimised = false;
-
-// Closes the window while SDL's libraries are all still alive.
-void close() {
-  window.reset();
-}
 
 [[noreturn]] void fail(const std::exception& error) {
   std::fprintf(stderr, "frostmoot: %s\n", error.what());
@@ -82,8 +78,7 @@ void on_window_event(const SDL_WindowEvent& event, std::vector<pc::Input>& input
 
 void open() {
   try {
-    window.emplace();
-    std::atexit(close);
+    window = new desktop::Window;
     window->present(presented);
   } catch (const std::runtime_error& error) {
     fail(error);

@@ -116,6 +116,46 @@ TEST_F(RealWindow, ABreakEndsTheIntro) {
   }
 }
 
+TEST_F(RealWindow, IsRepaintedAfterHidingAndLetsGoOfAButtonWithTheFocus) {
+  const auto turns = [&](pc::Pixel colour) {
+    return eventually([&] { return server.pixel(bar, 0) == colour; });
+  };
+  constexpr pc::Pixel red = 0xFF0000;
+  constexpr pc::Pixel blue = 0x0000FF;
+  const Process lamp({BUTTON_LAMP});
+  ASSERT_TRUE(turns(blue));
+
+  XServer::xdotool({"search", "--name", "^Frostmoot$", "windowunmap"});
+  ASSERT_TRUE(eventually([&] { return !server.covered(); }));
+  XServer::xdotool({"search", "--name", "^Frostmoot$", "windowmap"});
+  ASSERT_TRUE(turns(blue));
+
+  XServer::xdotool({"search", "--name", "^Frostmoot$", "windowfocus", "mousedown", "1"});
+  ASSERT_TRUE(turns(red));
+  XServer::xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus"});  // The desktop.
+  EXPECT_TRUE(turns(blue));
+}
+
+TEST(LostDisplay, EndsTheShowWithAComplaintAndExitCodeOne) {
+  for (const std::string renderer : {"software", "opengl"}) {
+    for (const bool server_stays : {true, false}) {
+      SCOPED_TRACE(renderer + (server_stays ? ", thrown out" : ", shut down"));
+      std::optional<XServer> server(std::in_place, 800, 480);
+      Process show({"env", "SDL_RENDER_DRIVER=" + renderer, FROSTMOOT});
+      ASSERT_TRUE(eventually([&] { return server->covered(); })) << show.errors.text();
+      if (server_stays) {
+        XServer::xdotool({"search", "--name", "^Frostmoot$", "windowkill"});
+      } else {
+        server.reset();
+      }
+      ASSERT_EQ(show.await_exit_code(), 1);
+      EXPECT_NE(show.errors.text(), "");
+      // A sanitizer's report also ends with 1.
+      EXPECT_EQ(show.errors.text().find("Sanitizer"), std::string::npos) << show.errors.text();
+    }
+  }
+}
+
 TEST(NoDisplay, IsOneLineAndExitCodeOne) {
   for (const char* setting :
        {"XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR=/", "DISPLAY=:9999", "SDL_VIDEODRIVER=offscreen"}) {
