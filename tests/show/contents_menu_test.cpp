@@ -45,7 +45,7 @@ TEST_F(ContentsMenu, EveryEntryOpensThePageThatItNames) {
 
 TEST_F(ContentsMenu, AClickOffTheEntriesChoosesTheRememberedOne) {
   click(button::index);
-  click({300, 442});
+  click({300, 442}, 0, pc::MouseButton::right);
   EXPECT_EQ(current_page, 24);
 
   // It is remembered past a cancel, though not highlighted again.
@@ -57,7 +57,7 @@ TEST_F(ContentsMenu, AClickOffTheEntriesChoosesTheRememberedOne) {
   visit.move_to(menu_line(5));
   settle();
   EXPECT_TRUE(shows(reader(true).menu()));
-  click({0, 0});
+  click({0, 0}, 0, pc::MouseButton::middle);
   EXPECT_EQ(current_page, 5);
 }
 

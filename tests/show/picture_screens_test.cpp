@@ -38,7 +38,7 @@ TEST_F(PictureScreens, EscOrAButtonBringsBackThePageThatWasOpen) {
 
 TEST_F(PictureScreens, TheReaderComesBackWholeAndEmptyBeforeThePageRises) {
   click(button::index);
-  click({0, 479});
+  click(menu_line(2));
   click(button::map);
   scripted::send({escape});
   const int waits = spy::record.frame_waits;
@@ -51,9 +51,9 @@ TEST_F(PictureScreens, TheReaderComesBackWholeAndEmptyBeforeThePageRises) {
     ASSERT_TRUE(shows(reader(), so_far)) << step;
     visit.wait(1);
   }
-  EXPECT_TRUE(shows(reader().page(1, 407).erase(2, 414, 415)));
+  EXPECT_TRUE(shows(reader().page(2, 407).erase(2, 414, 415)));
   settle();
-  EXPECT_TRUE(shows(reader().page(1)));
+  EXPECT_TRUE(shows(reader().page(2)));
 }
 
 TEST_F(PictureScreens, WaitsHidesAndSelectsPlanesInOrder) {
